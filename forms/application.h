@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+class Runtime;
+
+struct ApplicationInfo {
+  std::string_view Title;
+  int Major = 0;
+  int Minor = 0;
+};
+
+// The running program. There is one at a time, and it is made before any form.
+class Application {
+ public:
+  Application(char* programPath, const ApplicationInfo& info);
+  ~Application();
+
+  // Handles events until no form is left, and gives the exit status. SIGTERM, SIGINT and the end of
+  // the desktop session unload every form.
+  int Run();
+
+ private:
+  // Qt keeps references to both. It gets no arguments, since the program has no command line.
+  int argc_ = 1;
+  std::array<char*, 2> argv_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+std::string Title();
+int Major();
+int Minor();
+
+}  // namespace forms

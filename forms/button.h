@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "forms/control.h"
+
+namespace forms {
+
+// A command button. Enter presses it only while it has the focus; no form has a default button.
+class Button : public Control {
+ public:
+  Button(Container& parent, int focusOrder, const ControlLayout& layout);
+
+  std::function<void()> Click;
+};
+
+// The button that Esc presses, wherever on its form the focus is.
+class CancelButton final : public Button {
+ public:
+  CancelButton(Container& parent, int focusOrder, const ControlLayout& layout);
+};
+
+}  // namespace forms

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "forms/control.h"
+
+namespace forms {
+
+// A bordered box filled with one colour. Controls in it are placed from the inside of the border
+// and clipped to it.
+class PictureBox final : public Control {
+ public:
+  PictureBox(Container& parent, int focusOrder, const ControlLayout& layout,
+             ColorValue backColor = kButtonFace);
+
+  ColorValue BackColor() const;
+  void BackColor(ColorValue color);  // Throws Error for a number that is no colour.
+};
+
+// A box without a border that shows an embedded picture, which is decoded when the box is made.
+class Picture final : public Control {
+ public:
+  Picture(Container& parent, int focusOrder, const ControlLayout& layout, std::string_view picture);
+};
+
+}  // namespace forms

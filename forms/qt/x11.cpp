@@ -1,0 +1,76 @@
+#include "forms/qt/x11.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace forms {
+namespace {
+
+xcb_connection_t* Connection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+auto Own(Reply* reply) {
+  return std::unique_ptr<Reply, decltype(&std::free)>(reply, std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* x11, std::string_view name) {
+  const auto request = xcb_intern_atom(x11, false, name.size(), name.data());
+  const auto reply = Own(xcb_intern_atom_reply(x11, request, nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The widths of the frame's left and top sides, in device pixels.
+QPoint FrameOffset(xcb_connection_t* x11, xcb_window_t window) {
+  const auto request = xcb_get_property(x11, false, window, Atom(x11, "_NET_FRAME_EXTENTS"),
+                                        XCB_ATOM_CARDINAL, 0, 4);
+  const auto reply = Own(xcb_get_property_reply(x11, request, nullptr));
+  if (!reply || reply->format != 32 || reply->value_len != 4) return {};
+  const auto* leftRightTopBottom = static_cast<const int*>(xcb_get_property_value(reply.get()));
+  return {leftRightTopBottom[0], leftRightTopBottom[2]};
+}
+
+// The client area's corner on the screen, in device pixels.
+std::optional<QPoint> ClientCorner(xcb_connection_t* x11, xcb_window_t window) {
+  const auto geometry = Own(xcb_get_geometry_reply(x11, xcb_get_geometry(x11, window), nullptr));
+  if (!geometry) return std::nullopt;
+  const auto request = xcb_translate_coordinates(x11, window, geometry->root, 0, 0);
+  const auto corner = Own(xcb_translate_coordinates_reply(x11, request, nullptr));
+  if (!corner) return std::nullopt;
+  return QPoint(corner->dst_x, corner->dst_y);
+}
+
+}  // namespace
+
+void PreferX11() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  }
+}
+
+void KeepOutOfTaskBar(const QWindow& window) {
+  xcb_connection_t* x11 = Connection();
+  if (!x11) return;
+  const xcb_atom_t skipTaskBar = Atom(x11, "_NET_WM_STATE_SKIP_TASKBAR");
+  xcb_change_property(x11, XCB_PROP_MODE_APPEND, window.winId(), Atom(x11, "_NET_WM_STATE"),
+                      XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+}
+
+std::optional<QPoint> FrameCorner(const QWindow& window) {
+  xcb_connection_t* x11 = Connection();
+  if (!x11) return std::nullopt;
+  const std::optional<QPoint> client = ClientCorner(x11, window.winId());
+  if (!client) return std::nullopt;
+  // Qt scales each screen around its own corner.
+  const QPoint origin = window.screen()->geometry().topLeft();
+  return origin + (*client - FrameOffset(x11, window.winId()) - origin) / window.devicePixelRatio();
+}
+
+}  // namespace forms
