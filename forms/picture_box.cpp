@@ -37,7 +37,7 @@ class BoxWidget final : public QWidget {
 
 class PictureWidget final : public QWidget {
  public:
-  explicit PictureWidget(QPixmap picture) : picture_(std::move(picture)) {
+  explicit PictureWidget(const QString& path) : picture_(path) {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -46,10 +46,10 @@ class PictureWidget final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, picture_);
   }
 
-  const QPixmap picture_;
+  const QImage picture_;  // A QPixmap would live on in Qt's cache.
 };
 
 }  // namespace
@@ -73,6 +73,6 @@ void PictureBox::BackColor(ColorValue color) {
 
 Picture::Picture(Container& parent, int focusOrder, const ControlLayout& layout,
                  std::string_view picture)
-    : Control(MakePeer<PictureWidget>(EmbeddedPicture(picture)), parent, focusOrder, layout) {}
+    : Control(MakePeer<PictureWidget>(EmbeddedPath(picture)), parent, focusOrder, layout) {}
 
 }  // namespace forms

@@ -73,9 +73,4 @@ ColorValue ToColorValue(const QColor& color) {
   return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
 
-QPixmap EmbeddedPicture(std::string_view name) {
-  // By way of QImage, because QPixmap would keep a copy in its cache.
-  return QPixmap::fromImage(QImage(":/" + ToQString(name)));
-}
-
 }  // namespace forms

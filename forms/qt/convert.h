@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <string_view>
@@ -31,7 +30,7 @@ inline QString ToQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), std::ssize(utf8));
 }
 
-// Decodes a picture that the build has put into the program under this file name.
-QPixmap EmbeddedPicture(std::string_view name);
+// Where Qt finds a picture that the build has put into the program under this file name.
+inline QString EmbeddedPath(std::string_view name) { return ":/" + ToQString(name); }
 
 }  // namespace forms

@@ -28,8 +28,10 @@ FormWindow::FormWindow(Form& form, const FormLayout& layout)
   setWindowTitle(ToQString(layout.Caption));
   setAttribute(Qt::WA_OpaquePaintEvent);
 
+  // As QPixmaps, which Qt caches by name. It would hold on to a new copy for every window
+  // otherwise.
   QIcon icon;
-  for (const std::string_view picture : layout.Icon) icon.addPixmap(EmbeddedPicture(picture));
+  for (const std::string_view name : layout.Icon) icon.addPixmap(QPixmap(EmbeddedPath(name)));
   setWindowIcon(icon);
 
   if (kind_ == FormKind::FixedDialog) {

@@ -1,5 +1,7 @@
 #include "forms/qt/runtime.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "forms/qt/form_window.h"
@@ -28,6 +30,8 @@ void Runtime::Unload(Form& form) {
 
 void Runtime::FreeUnloadedForms() {
   forms_.remove_if([](const auto& form) { return !form->hWnd()->IsLoaded(); });
+  malloc_trim(
+      0);  // Or a form's pictures would stay in the process's memory for the rest of the day.
   if (forms_.empty()) End();
 }
 
