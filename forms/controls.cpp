@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
-#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "forms/qt/convert.h"
@@ -14,6 +14,22 @@
 
 namespace forms {
 namespace {
+
+// The style's own box has a dark border, which hardly shows on a dark desktop.
+class CheckBoxWidget final : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ private:
+  void paintEvent(QPaintEvent* event) override {
+    QCheckBox::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    DrawOutline(painter, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this),
+                hasFocus() ? palette().highlight().color() : OutlineColor(palette()));
+  }
+};
 
 // The style puts a group's border below its caption, where our layouts have their controls.
 class FrameWidget final : public QGroupBox {
@@ -61,7 +77,7 @@ class SliderWidget final : public QSlider {
 }  // namespace
 
 CheckBox::CheckBox(Container& parent, int focusOrder, const ControlLayout& layout, int value)
-    : Control(MakePeer<QCheckBox>(ToQString(layout.Caption)), parent, focusOrder, layout) {
+    : Control(MakePeer<CheckBoxWidget>(ToQString(layout.Caption)), parent, focusOrder, layout) {
   Value(value);
   QObject::connect(&WidgetOf<QCheckBox>(*this), &QCheckBox::toggled, [this] { Raise(Click); });
 }

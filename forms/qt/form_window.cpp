@@ -37,8 +37,6 @@ FormWindow::FormWindow(Form& form, const FormLayout& layout)
   if (kind_ == FormKind::FixedDialog) {
     setFixedSize(size());
     placement.CenterOnScreen();
-    // Shows from the start which button Enter would press.
-    setAttribute(Qt::WA_KeyboardFocusChange);
   } else {
     setMinimumSize(1, 1);
   }
@@ -98,6 +96,8 @@ void FormWindow::Display() {
   if (kind_ == FormKind::FixedDialog) KeepOutOfTaskBar(*windowHandle());
   placement.PrepareToShow();
   show();
+  // Has a dialog show from the start which button Enter would press.
+  setAttribute(Qt::WA_KeyboardFocusChange, kind_ == FormKind::FixedDialog);
 }
 
 void FormWindow::RaiseResize() {
