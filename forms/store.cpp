@@ -37,6 +37,7 @@ std::optional<std::string> ReadFile(const QString& path) {
 }
 
 bool ReplaceFile(const QString& path, std::string_view content) {
+  if (std::ssize(content) > kLargestFile) return false;  // It could not be read back.
   QSaveFile file(path);
   // commit() flushes too, but overlooks a full disk and would put an empty file in place.
   return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
@@ -83,6 +84,7 @@ std::string EntryLine(const StoreEntry& entry) { return entry.Key + '=' + entry.
 std::string WithEntries(std::string_view content, std::string_view section,
                         const std::vector<StoreEntry>& entries) {
   std::string result;
+  result.reserve(content.size() + entries.size() * 64);  // Growing would double a huge file.
   std::set<std::string_view> written;
   std::optional<std::size_t> sectionEnd;
   ForEachLine(content, section, [&](const Line& line) {
@@ -111,15 +113,15 @@ std::string StorePath(std::string_view application) {
   return folder.filePath(ToQString(application) + ".conf").toStdString();
 }
 
-std::vector<StoreEntry> ReadStore(std::string_view application, std::string_view section,
-                                  std::vector<StoreEntry> defaults) {
-  const std::string content = ReadFile(ToQString(StorePath(application))).value_or("");
-  ForEachLine(content, section, [&](const Line& line) {
-    if (line.key.empty()) return;
-    const auto entry = std::ranges::find(defaults, line.key, &StoreEntry::Key);
-    if (entry != defaults.end()) entry->Text = line.text;
+bool ReadStore(std::string_view application, std::string_view section,
+               std::vector<StoreEntry>& entries) {
+  const std::optional<std::string> content = ReadFile(ToQString(StorePath(application)));
+  if (!content) return false;
+  ForEachLine(*content, section, [&](const Line& line) {
+    const auto entry = std::ranges::find(entries, line.key, &StoreEntry::Key);
+    if (entry != entries.end()) entry->Text = line.text;
   });
-  return defaults;
+  return true;
 }
 
 bool WriteStore(std::string_view application, std::string_view section,

@@ -16,10 +16,10 @@ struct StoreEntry {
 // "<application>.conf" in the user's configuration folder.
 std::string StorePath(std::string_view application);
 
-// Gives the entries back with their stored texts. An entry whose key is missing keeps the text
-// that it came with, as do all of them when the file cannot be read.
-std::vector<StoreEntry> ReadStore(std::string_view application, std::string_view section,
-                                  std::vector<StoreEntry> defaults);
+// Gives each entry its stored text; one whose key is missing keeps the text that it came with.
+// Returns false, and changes none, if there is a file that cannot be read.
+bool ReadStore(std::string_view application, std::string_view section,
+               std::vector<StoreEntry>& entries);
 
 // Stores all of the entries or, returning false, none: the file is replaced in one step, and only
 // if it could be read. Every other line of it stays as it is.

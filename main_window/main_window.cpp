@@ -28,7 +28,7 @@ frmVelmora_Main::frmVelmora_Main(std::function<void()> showOptions)
 }
 
 void frmVelmora_Main::Load() {
-  LoadSettings(*this);
+  storeWasRead_ = LoadSettings(*this);
   BGFillStyle = kFillSolid;
   ContinueOnError([&] { BackColor(ClockBackgroundColor); });
   SetWindowPos(hWnd(), ClockTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -48,8 +48,11 @@ void frmVelmora_Main::Resize() {
   tmrMain_Timer();
 }
 
-// A save that fails must not hold up the closing, so its result is of no use here.
-void frmVelmora_Main::Unload() { SaveSettings(*this); }
+void frmVelmora_Main::Unload() {
+  // Defaults that only stood in for an unreadable store must not replace it, should it be readable
+  // by now. A save that fails does not hold up the closing.
+  if (storeWasRead_) SaveSettings(*this);
+}
 
 // Draws the clock in the middle of the space above the buttons.
 void frmVelmora_Main::tmrMain_Timer() {

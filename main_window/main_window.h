@@ -19,4 +19,5 @@ class frmVelmora_Main final : public MainWindowLayout {
   void cmdQuit_Click();
 
   const std::function<void()> showOptions_;
+  bool storeWasRead_ = false;
 };

@@ -97,15 +97,16 @@ bool Save(const Table& table) {
 
 }  // namespace
 
-void LoadSettings(Form& window) {
+bool LoadSettings(Form& window) {
   const Table table = GeometryAndLook(window);
-  std::vector<StoreEntry> defaults;
-  for (const Setting& setting : table) defaults.push_back({setting.key, setting.defaultText});
+  std::vector<StoreEntry> entries;
+  for (const Setting& setting : table) entries.push_back({setting.key, setting.defaultText});
 
-  const std::vector<StoreEntry> stored = ReadStore(Title(), kSection, std::move(defaults));
+  const bool readable = ReadStore(Title(), kSection, entries);
   for (std::size_t row = 0; row < table.size(); ++row) {
-    ContinueOnError([&] { table[row].fromText(stored[row].Text); });
+    ContinueOnError([&] { table[row].fromText(entries[row].Text); });
   }
+  return readable;
 }
 
 bool SaveSettings() { return Save(Look()); }

@@ -160,6 +160,16 @@ TEST_F(MainWindow, OptionsSavesBeforeItHandsOverAndDoesSoOnlyOnce) {
   EXPECT_THAT(storedAtHandOver, testing::ElementsAre(kDefaults));
 }
 
+TEST_F(MainWindow, AStoreThatCouldNotBeReadAtTheStartIsNotReplacedByDefaults) {
+  std::filesystem::create_directories(store.File());
+  auto& clock = OpenClock();
+  EXPECT_EQ(ClockSizePercentage, 90);
+  std::filesystem::remove(store.File());
+  store.Write(plainDial);
+  forms::Unload(clock);
+  EXPECT_EQ(store.Read(), plainDial);
+}
+
 TEST_F(MainWindow, AFailedSaveDoesNotHoldUpClosing) {
   store.MakeUnwritable();
   WidgetOf(OpenClock()).close();

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class Store : public testing::Test {
  protected:
   static std::string Read(const char* key) {
-    return ReadStore("Velmora", "Settings", {{key, "default"}}).at(0).Text;
+    std::vector<StoreEntry> entries{{key, "default"}};
+    ReadStore("Velmora", "Settings", entries);
+    return entries[0].Text;
   }
   static bool Save() { return WriteStore("Velmora", "Settings", {{"A", "new"}, {"B", "added"}}); }
 
