@@ -234,6 +234,18 @@ TEST_F(Program, ASignalDuringEditingDropsTheEditsAndEndsTheProgram) {
   }
 }
 
+TEST_P(UnderEachWindowManager, ThePlaceIsKeptWhenTheWindowManagerLeavesFirstAtLogout) {
+  Start();
+  AwaitPixel(QPoint(81, 12), Qt::white);
+  desktop.StopWindowManager();
+  WaitUntil("the frame is gone", [&] {
+    return desktop.Run({"xwininfo", "-children", "-root"}).contains("162x192+");
+  });
+  program->Signal(SIGTERM);
+  EXPECT_EQ(program->ExitStatus(), 0);
+  EXPECT_EQ(store.Read(), kDefaults);
+}
+
 TEST_F(Program, SavesWhenTheSessionEndsByStoppingTheServer) {
   Start();
   desktop.StopServer();

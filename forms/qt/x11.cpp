@@ -38,13 +38,26 @@ QPoint FrameOffset(xcb_connection_t* x11, xcb_window_t window) {
 }
 
 // The client area's corner on the screen, in device pixels.
-std::optional<QPoint> ClientCorner(xcb_connection_t* x11, xcb_window_t window) {
-  const auto geometry = Own(xcb_get_geometry_reply(x11, xcb_get_geometry(x11, window), nullptr));
-  if (!geometry) return std::nullopt;
-  const auto request = xcb_translate_coordinates(x11, window, geometry->root, 0, 0);
+std::optional<QPoint> ClientCorner(xcb_connection_t* x11, xcb_window_t window, xcb_window_t root) {
+  const auto request = xcb_translate_coordinates(x11, window, root, 0, 0);
   const auto corner = Own(xcb_translate_coordinates_reply(x11, request, nullptr));
   if (!corner) return std::nullopt;
   return QPoint(corner->dst_x, corner->dst_y);
+}
+
+std::optional<QPoint> DeviceFrameCorner(xcb_connection_t* x11, xcb_window_t window) {
+  const auto family = [&] {
+    return Own(xcb_query_tree_reply(x11, xcb_query_tree(x11, window), nullptr));
+  };
+  const auto before = family();
+  if (!before) return std::nullopt;
+  const std::optional<QPoint> client = ClientCorner(x11, window, before->root);
+  const QPoint offset = FrameOffset(x11, window);
+  // At logout the window manager may go while we ask, and take its frame along.
+  const auto after = family();
+  if (!client || !after || after->parent != before->parent) return std::nullopt;
+  // It then leaves the window at the frame's corner, and the frame's measures on the window.
+  return after->parent == after->root ? *client : *client - offset;
 }
 
 }  // namespace
@@ -66,11 +79,11 @@ void KeepOutOfTaskBar(const QWindow& window) {
 std::optional<QPoint> FrameCorner(const QWindow& window) {
   xcb_connection_t* x11 = Connection();
   if (!x11) return std::nullopt;
-  const std::optional<QPoint> client = ClientCorner(x11, window.winId());
-  if (!client) return std::nullopt;
+  const std::optional<QPoint> corner = DeviceFrameCorner(x11, window.winId());
+  if (!corner) return std::nullopt;
   // Qt scales each screen around its own corner.
   const QPoint origin = window.screen()->geometry().topLeft();
-  return origin + (*client - FrameOffset(x11, window.winId()) - origin) / window.devicePixelRatio();
+  return origin + (*corner - origin) / window.devicePixelRatio();
 }
 
 }  // namespace forms

@@ -49,6 +49,7 @@ class Desktop {
   QImage Screenshot(const WindowId& window) const;
   void PressCloseBox(const WindowId& window) const;
 
+  void StopWindowManager() { windowManager_.reset(); }
   void StopServer() { server_.Signal(SIGTERM); }
 
   QProcessEnvironment environment;
