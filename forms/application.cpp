@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include <QIcon>
 #include <QVersionNumber>
 
 #include "forms/qt/convert.h"
@@ -24,6 +25,10 @@ Application::Application(char* programPath, const ApplicationInfo& info) : argv_
   PreferX11();
   runtime_ = std::make_unique<Runtime>(argc_, argv_.data(), CatchEndSignals());
   ChooseStyleAndFont();
+
+  QIcon icon;
+  for (const std::string_view name : info.Icon) icon.addFile(EmbeddedPath(name));
+  QApplication::setWindowIcon(icon);
 }
 
 Application::~Application() = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
@@ -13,6 +14,7 @@ struct ApplicationInfo {
   std::string_view Title;
   int Major = 0;
   int Minor = 0;
+  std::vector<std::string_view> Icon;  // Of every window: embedded pictures, one for each size.
 };
 
 // The running program. There is one at a time, and it is made before any form.

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "forms/qt/convert.h"
+#include "forms/qt/form_window.h"
 #include "forms/qt/peer.h"
 
 namespace forms {
@@ -19,10 +19,10 @@ class ButtonWidget final : public QPushButton {
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-      QPushButton::keyPressEvent(event);
-    } else if (!event->isAutoRepeat()) {  // A key held down must not go on to the next window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       click();
+    } else {
+      QPushButton::keyPressEvent(event);
     }
   }
 };
@@ -44,8 +44,7 @@ Button::Button(Container& parent, int focusOrder, const ControlLayout& layout)
 CancelButton::CancelButton(Container& parent, int focusOrder, const ControlLayout& layout)
     : Button(parent, focusOrder, layout) {
   auto& button = WidgetOf<QPushButton>(*this);
-  auto* escape = new QShortcut(Qt::Key_Escape, &button, &button, &QPushButton::click);
-  escape->setAutoRepeat(false);
+  FormWindow::Of(button).cancelButton = &button;
 }
 
 }  // namespace forms

@@ -88,11 +88,11 @@ int CheckBox::Value() const {
 
 void CheckBox::Value(int value) { WidgetOf<QCheckBox>(*this).setChecked(value == kChecked); }
 
-Slider::Slider(Container& parent, int focusOrder, const ControlLayout& layout, std::int32_t maximum)
+Slider::Slider(Container& parent, int focusOrder, const Layout& layout)
     : Control(MakePeer<SliderWidget>(Qt::Horizontal), parent, focusOrder, layout) {
   auto& slider = WidgetOf<QSlider>(*this);
-  slider.setRange(0, maximum);
-  slider.setPageStep(std::max(1, maximum / 10));
+  slider.setRange(0, layout.Maximum);
+  slider.setPageStep(std::max(1, layout.Maximum / 10));
   NameAfterFrame(slider);
 }
 

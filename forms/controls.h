@@ -25,7 +25,11 @@ class CheckBox final : public Control {
 // A horizontal slider from 0 to its maximum. A value outside that range moves to the nearest end.
 class Slider final : public Control {
  public:
-  Slider(Container& parent, int focusOrder, const ControlLayout& layout, std::int32_t maximum);
+  struct Layout : ControlLayout {
+    std::int32_t Maximum;
+  };
+
+  Slider(Container& parent, int focusOrder, const Layout& layout);
 
   std::int32_t Value() const;
   void Value(std::int32_t value);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "forms/container.h"
 #include "forms/drawing_surface.h"
@@ -11,7 +10,7 @@
 
 namespace forms {
 
-// Neither kind of window has a minimize or a maximize box.
+// Both kinds of window ask for a close box, and for no minimize or maximize box.
 enum class FormKind {
   SizableToolWindow,  // Stands where code puts it, and has a task-bar button.
   FixedDialog,        // Opens in the middle of the screen, and has none.
@@ -22,7 +21,6 @@ struct FormLayout {
   FormKind Kind;
   Twips ClientWidth;
   Twips ClientHeight;
-  std::vector<std::string_view> Icon = {};  // Embedded pictures, one for each size.
 };
 
 class FormWindow;

@@ -13,8 +13,7 @@ class MainWindowLayout : public forms::Form {
       : Form({.Caption = "Velmora",
               .Kind = forms::FormKind::SizableToolWindow,
               .ClientWidth = 2430,
-              .ClientHeight = 2880,
-              .Icon = {"icon-16.png", "icon-32.png"}}) {}
+              .ClientHeight = 2880}) {}
 
   forms::IntervalTimer tmrMain{*this, {.Interval = std::chrono::milliseconds(1000)}};
   forms::Button cmdOptions{*this, 0, {{120, 2160, 2175, 315}, "&Optionen", "Optionen anzeigen"}};

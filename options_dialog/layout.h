@@ -20,8 +20,7 @@ class OptionsDialogLayout : public forms::Form {
       : Form({.Caption = "Optionen",
               .Kind = forms::FormKind::FixedDialog,
               .ClientWidth = 6930,
-              .ClientHeight = 4545,
-              .Icon = {"icon-16.png", "icon-32.png"}}) {}
+              .ClientHeight = 4545}) {}
 
   // clang-format off
   forms::Button cmdOK{*this, 0, {{3537, 4080, 1215, 375}, "&OK",
@@ -46,8 +45,8 @@ class OptionsDialogLayout : public forms::Form {
 
   forms::Frame fraSize{sstTab.Page(kGeneralTab), 6, {{240, 1680, 6255, 1095},
       "Größe der Uhr (in Prozent)"}};
-  forms::Slider sldSize{fraSize, 7, {{120, 360, 6015, 630}, {},
-      "Wählen Sie hier die prozentuale Größe der Uhr aus."}, 100};
+  forms::Slider sldSize{fraSize, 7, {{{120, 360, 6015, 630}, {},
+      "Wählen Sie hier die prozentuale Größe der Uhr aus."}, 100}};
 
   forms::Frame fraBackground{sstTab.Page(kGeneralTab), 8, {{240, 2880, 6255, 735},
       "Hintergrundfarbe"}};
@@ -97,39 +96,39 @@ class OptionsDialogLayout : public forms::Form {
   static constexpr forms::ControlLayout kColorButton{{5160, 240, 975, 375}, "Än&dern",
       "Zeigerfarbe ändern"};
   static constexpr forms::ControlLayout kThicknessFrame{{240, 1560, 6255, 735}, "Zeigerbreite"};
-  static constexpr forms::ControlLayout kThicknessSlider{{120, 240, 6015, 255}, {},
-      "Wählen Sie hier die Breite des Zeigers aus."};
+  static constexpr forms::Slider::Layout kThicknessSlider{{{120, 240, 6015, 255}, {},
+      "Wählen Sie hier die Breite des Zeigers aus."}, 10};
   static constexpr forms::ControlLayout kLengthFrame{{240, 2400, 6255, 855},
       "Zeigerlänge (in Prozent)"};
-  static constexpr forms::ControlLayout kLengthSlider{{120, 360, 6015, 255}, {},
-      "Wählen Sie hier die Länge des Zeigers (in %) aus."};
+  static constexpr forms::Slider::Layout kLengthSlider{{{120, 360, 6015, 255}, {},
+      "Wählen Sie hier die Länge des Zeigers (in %) aus."}, 100};
 
   // "Stundenzeiger"
   forms::Frame      fraPntHourColor             {sstTab.Page(kHourTab),        24, kColorFrame};
   forms::PictureBox picPntHourColor             {fraPntHourColor,              25, kColorPreview};
   forms::Button     cmdChangePntHourColor       {fraPntHourColor,              26, kColorButton};
   forms::Frame      fraPntHourThickness         {sstTab.Page(kHourTab),        27, kThicknessFrame};
-  forms::Slider     sldPntHourThickness         {fraPntHourThickness,          28, kThicknessSlider, 10};
+  forms::Slider     sldPntHourThickness         {fraPntHourThickness,          28, kThicknessSlider};
   forms::Frame      fraPntHourLengthPercentage  {sstTab.Page(kHourTab),        29, kLengthFrame};
-  forms::Slider     sldPntHourLengthPercentage  {fraPntHourLengthPercentage,   30, kLengthSlider, 100};
+  forms::Slider     sldPntHourLengthPercentage  {fraPntHourLengthPercentage,   30, kLengthSlider};
 
   // "Minutenzeiger"
   forms::Frame      fraPntMinuteColor           {sstTab.Page(kMinuteTab),      31, kColorFrame};
   forms::PictureBox picPntMinuteColor           {fraPntMinuteColor,            33, kColorPreview};
   forms::Button     cmdChangePntMinuteColor     {fraPntMinuteColor,            32, kColorButton};
   forms::Frame      fraPntMinuteThickness       {sstTab.Page(kMinuteTab),      34, kThicknessFrame};
-  forms::Slider     sldPntMinuteThickness       {fraPntMinuteThickness,        35, kThicknessSlider, 10};
+  forms::Slider     sldPntMinuteThickness       {fraPntMinuteThickness,        35, kThicknessSlider};
   forms::Frame      fraPntMinuteLengthPercentage{sstTab.Page(kMinuteTab),      36, kLengthFrame};
-  forms::Slider     sldPntMinuteLengthPercentage{fraPntMinuteLengthPercentage, 37, kLengthSlider, 100};
+  forms::Slider     sldPntMinuteLengthPercentage{fraPntMinuteLengthPercentage, 37, kLengthSlider};
 
   // "Sekundenzeiger"
   forms::Frame      fraPntSecondColor           {sstTab.Page(kSecondTab),      38, kColorFrame};
   forms::PictureBox picPntSecondColor           {fraPntSecondColor,            39, kColorPreview};
   forms::Button     cmdChangePntSecondColor     {fraPntSecondColor,            40, kColorButton};
   forms::Frame      fraPntSecondThickness       {sstTab.Page(kSecondTab),      41, kThicknessFrame};
-  forms::Slider     sldPntSecondThickness       {fraPntSecondThickness,        42, kThicknessSlider, 10};
+  forms::Slider     sldPntSecondThickness       {fraPntSecondThickness,        42, kThicknessSlider};
   forms::Frame      fraPntSecondLengthPercentage{sstTab.Page(kSecondTab),      43, kLengthFrame};
-  forms::Slider     sldPntSecondLengthPercentage{fraPntSecondLengthPercentage, 44, kLengthSlider, 100};
+  forms::Slider     sldPntSecondLengthPercentage{fraPntSecondLengthPercentage, 44, kLengthSlider};
 
   // "Info"
   forms::PictureBox picInfo{sstTab.Page(kInfoTab), 3, {{120, 480, 6495, 3015}}, forms::kBlack};

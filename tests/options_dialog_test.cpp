@@ -203,6 +203,23 @@ TEST_F(OptionsDialog, EveryOtherWayOfClosingDropsTheEdits) {
   }
 }
 
+TEST_F(OptionsDialog, AKeyStillHeldFromTheWindowBeforeDoesNotCloseIt) {
+  QWindow* window = WidgetOf(OpenDialog()).windowHandle();
+  const auto send = [&](QEvent::Type type, Qt::Key key, quint64 millisecond) {
+    QKeyEvent event(type, key, {});
+    event.setTimestamp(millisecond);
+    QApplication::sendEvent(window, &event);
+  };
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    send(QEvent::KeyRelease, key, 1000);
+    send(QEvent::KeyPress, key, 1000);
+    ASSERT_EQ(timesClockShown, 0);
+  }
+  send(QEvent::KeyRelease, Qt::Key_Escape, 1030);
+  send(QEvent::KeyPress, Qt::Key_Escape, 1100);
+  EXPECT_EQ(timesClockShown, 1);
+}
+
 TEST_F(OptionsDialog, OkWarnsOnceWhenTheStoreCannotBeWrittenAndThenCloses) {
   store.MakeUnwritable();
   ClickAndAnswer<QMessageBox>(OpenDialog().cmdOK, [&](QMessageBox& box) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "forms/drawing_surface.h"
 #include "forms/error.h"
 #include "forms/qt/convert.h"
 

@@ -5,24 +5,24 @@
 #include <variant>
 #include <vector>
 
-#include "forms/drawing_surface.h"
+#include "forms/units.h"
 
 namespace forms {
 
-// A form's persistent picture. It keeps shapes and not pixels, so it takes next to no memory and
-// is sharp on whichever screen the window is painted.
-class Canvas final : public DrawingSurface {
+// The picture behind a form's DrawingSurface. It keeps shapes and not pixels, so it takes next to
+// no memory and is sharp on whichever screen the window is painted.
+class Canvas final {
  public:
   explicit Canvas(QWidget& widget) : widget_(widget) {}
 
   void BackColor(ColorValue color);
 
-  void Cls() override;
-  void DrawWidth(std::int32_t pixels) override;
-  void FillColor(ColorValue color) override;
-  void FillStyle(std::int32_t style) override;
-  void Circle(double x, double y, double radius, ColorValue outline) override;
-  void Line(double x1, double y1, double x2, double y2, ColorValue color) override;
+  void Cls();
+  void DrawWidth(std::int32_t pixels);
+  void FillColor(ColorValue color);
+  void FillStyle(std::int32_t style);
+  void Circle(double x, double y, double radius, ColorValue outline);
+  void Line(double x1, double y1, double x2, double y2, ColorValue color);
 
   // Paints the picture on the widget, from within its paint event.
   void Paint() const;

@@ -1,7 +1,7 @@
 #include "forms/qt/form_window.h"
 
 #include <QCloseEvent>
-#include <QIcon>
+#include <QKeyEvent>
 #include <QWindow>
 
 #include "forms/error.h"
@@ -27,12 +27,6 @@ FormWindow::FormWindow(Form& form, const FormLayout& layout)
       sizeAtLastResize_(size()) {
   setWindowTitle(ToQString(layout.Caption));
   setAttribute(Qt::WA_OpaquePaintEvent);
-
-  // As QPixmaps, which Qt caches by name. It would hold on to a new copy for every window
-  // otherwise.
-  QIcon icon;
-  for (const std::string_view name : layout.Icon) icon.addPixmap(QPixmap(EmbeddedPath(name)));
-  setWindowIcon(icon);
 
   if (kind_ == FormKind::FixedDialog) {
     setFixedSize(size());
@@ -109,6 +103,14 @@ void FormWindow::paintEvent(QPaintEvent*) { canvas.Paint(); }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
   if (size() != sizeAtLastResize_) RaiseResize();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && cancelButton) {
+    cancelButton->click();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

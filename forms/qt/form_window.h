@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -32,10 +33,12 @@ class FormWindow final : public QWidget {
 
   Placement placement;
   Canvas canvas{*this};
+  QAbstractButton* cancelButton = nullptr;
 
  private:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   void ApplyFocusOrder();

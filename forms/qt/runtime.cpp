@@ -12,6 +12,7 @@ Runtime::Runtime(int& argc, char** argv, int endSignals)
     : QApplication(argc, argv), endSignals_(endSignals, QSocketNotifier::Read) {
   // Between one form and the next there is a moment with no window.
   setQuitOnLastWindowClosed(false);
+  installEventFilter(&heldKeys_);
   connect(&endSignals_, &QSocketNotifier::activated, this, &Runtime::End);
 }
 
@@ -30,8 +31,8 @@ void Runtime::Unload(Form& form) {
 
 void Runtime::FreeUnloadedForms() {
   forms_.remove_if([](const auto& form) { return !form->hWnd()->IsLoaded(); });
-  malloc_trim(
-      0);  // Or a form's pictures would stay in the process's memory for the rest of the day.
+  // Or a form's pictures would stay in the process's memory for the rest of the day.
+  malloc_trim(0);
   if (forms_.empty()) End();
 }
 

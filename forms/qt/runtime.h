@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "forms/form.h"
+#include "forms/qt/held_key_filter.h"
 
 namespace forms {
 
@@ -32,6 +33,7 @@ class Runtime final : public QApplication {
 
   std::list<std::unique_ptr<Form>> forms_;
   QSocketNotifier endSignals_;
+  HeldKeyFilter heldKeys_;
   bool ending_ = false;
 };
 
