@@ -220,6 +220,13 @@ TEST_F(OptionsDialog, AKeyStillHeldFromTheWindowBeforeDoesNotCloseIt) {
   EXPECT_EQ(timesClockShown, 1);
 }
 
+TEST_F(OptionsDialog, HavingNoTaskBarButtonItDoesNotStayMinimized) {
+  QWidget& window = WidgetOf(OpenDialog());
+  window.showMinimized();
+  ASSERT_TRUE(window.isMinimized());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+}
+
 TEST_F(OptionsDialog, OkWarnsOnceWhenTheStoreCannotBeWrittenAndThenCloses) {
   store.MakeUnwritable();
   ClickAndAnswer<QMessageBox>(OpenDialog().cmdOK, [&](QMessageBox& box) {

@@ -105,6 +105,16 @@ void FormWindow::resizeEvent(QResizeEvent*) {
   if (size() != sizeAtLastResize_) RaiseResize();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Openbox draws a minimize box regardless. With no task-bar button there would be no way back.
+  if (event->type() == QEvent::WindowStateChange && kind_ == FormKind::FixedDialog &&
+      isMinimized()) {
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(Qt::WindowNoState); }, Qt::QueuedConnection);
+  }
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && cancelButton) {
     cancelButton->click();
