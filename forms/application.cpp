@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QVersionNumber>
 
-#include "forms/qt/convert.h"
 #include "forms/qt/look.h"
 #include "forms/qt/runtime.h"
 #include "forms/qt/signals.h"
+#include "forms/qt/strings.h"
 #include "forms/qt/x11.h"
 
 namespace forms {

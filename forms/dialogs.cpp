@@ -6,8 +6,9 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-#include "forms/qt/convert.h"
+#include "forms/qt/colors.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/strings.h"
 
 namespace forms {
 namespace {

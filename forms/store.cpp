@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "forms/qt/convert.h"
+#include "forms/qt/strings.h"
 #include "forms/text.h"
 
 namespace forms {

@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "forms/button.h"
+#include "forms/controls/button.h"
+#include "forms/controls/interval_timer.h"
 #include "forms/form.h"
-#include "forms/timer.h"
 
 // The main window as designed. The buttons stand here only until the first Resize.
 class MainWindowLayout : public forms::Form {

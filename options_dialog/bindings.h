@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "forms/controls.h"
+#include "forms/controls/check_box.h"
+#include "forms/controls/picture_box.h"
+#include "forms/controls/slider.h"
 #include "forms/conversions.h"
-#include "forms/picture_box.h"
 
 // Ties a control to the setting that it edits. Either direction may throw forms::Error.
 struct Binding {

@@ -2,13 +2,18 @@
 
 #include <chrono>
 
-#include "forms/button.h"
-#include "forms/controls.h"
+#include "forms/controls/button.h"
+#include "forms/controls/cancel_button.h"
+#include "forms/controls/check_box.h"
+#include "forms/controls/frame.h"
+#include "forms/controls/interval_timer.h"
+#include "forms/controls/label.h"
+#include "forms/controls/picture.h"
+#include "forms/controls/picture_box.h"
+#include "forms/controls/slider.h"
+#include "forms/controls/tab_control.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
-#include "forms/picture_box.h"
-#include "forms/tab_control.h"
-#include "forms/timer.h"
 
 // The options dialog as designed. A control's row gives its container, its place in the focus
 // order, and {{left, top, width, height}, caption, tooltip}; then its design value or maximum.

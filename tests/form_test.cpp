@@ -1,9 +1,9 @@
 #include <QScreen>
 #include <cmath>
 
+#include "forms/controls/interval_timer.h"
 #include "forms/date_time.h"
 #include "forms/error.h"
-#include "forms/timer.h"
 #include "tests/support/gui_test.h"
 
 namespace forms {

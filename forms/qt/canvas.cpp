@@ -5,7 +5,8 @@
 
 #include "forms/drawing_surface.h"
 #include "forms/error.h"
-#include "forms/qt/convert.h"
+#include "forms/qt/colors.h"
+#include "forms/qt/pixels.h"
 
 namespace forms {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "forms/error.h"
-#include "forms/qt/convert.h"
+#include "forms/qt/strings.h"
 #include "forms/qt/x11.h"
 
 namespace forms {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "forms/error.h"
-#include "forms/qt/convert.h"
+#include "forms/qt/pixels.h"
 #include "forms/qt/x11.h"
 
 namespace forms {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "forms/control.h"
+#include "forms/controls/control.h"
 
 namespace forms {
 
@@ -12,12 +12,6 @@ class Button : public Control {
   Button(Container& parent, int focusOrder, const ControlLayout& layout);
 
   std::function<void()> Click;
-};
-
-// The button that Esc presses, wherever on its form the focus is.
-class CancelButton final : public Button {
- public:
-  CancelButton(Container& parent, int focusOrder, const ControlLayout& layout);
 };
 
 }  // namespace forms

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string_view>
-
-#include "forms/control.h"
+#include "forms/controls/control.h"
 
 namespace forms {
 
@@ -15,12 +13,6 @@ class PictureBox final : public Control {
 
   ColorValue BackColor() const;
   void BackColor(ColorValue color);  // Throws Error for a number that is no colour.
-};
-
-// A box without a border that shows an embedded picture, which is decoded when the box is made.
-class Picture final : public Control {
- public:
-  Picture(Container& parent, int focusOrder, const ControlLayout& layout, std::string_view picture);
 };
 
 }  // namespace forms

@@ -1,4 +1,4 @@
-#include "forms/timer.h"
+#include "forms/controls/interval_timer.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -1,12 +1,13 @@
-#include "forms/picture_box.h"
+#include "forms/controls/picture_box.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "forms/qt/convert.h"
+#include "forms/qt/colors.h"
 #include "forms/qt/look.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/pixels.h"
 
 namespace forms {
 namespace {
@@ -35,23 +36,6 @@ class BoxWidget final : public QWidget {
   }
 };
 
-class PictureWidget final : public QWidget {
- public:
-  explicit PictureWidget(const QString& path) : picture_(path) {
-    setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-
- private:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(0, 0, picture_);
-  }
-
-  const QImage picture_;  // A QPixmap would live on in Qt's cache.
-};
-
 }  // namespace
 
 PictureBox::PictureBox(Container& parent, int focusOrder, const ControlLayout& layout,
@@ -70,9 +54,5 @@ void PictureBox::BackColor(ColorValue color) {
   box.backColor = CheckedColor(color);
   box.update();
 }
-
-Picture::Picture(Container& parent, int focusOrder, const ControlLayout& layout,
-                 std::string_view picture)
-    : Control(MakePeer<PictureWidget>(EmbeddedPath(picture)), parent, focusOrder, layout) {}
 
 }  // namespace forms

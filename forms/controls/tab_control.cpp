@@ -1,14 +1,15 @@
-#include "forms/tab_control.h"
+#include "forms/controls/tab_control.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QTabBar>
 #include <algorithm>
 
-#include "forms/qt/convert.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/look.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/pixels.h"
+#include "forms/qt/strings.h"
 
 namespace forms {
 namespace {

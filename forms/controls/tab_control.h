@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "forms/control.h"
+#include "forms/controls/control.h"
 
 namespace forms {
 

@@ -1,9 +1,10 @@
-#include "forms/control.h"
+#include "forms/controls/control.h"
 
 #include "forms/error.h"
-#include "forms/qt/convert.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/pixels.h"
+#include "forms/qt/strings.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/qt/convert.h"
+#include "forms/qt/colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -50,13 +50,6 @@ std::uint32_t SystemIndex(ColorValue color) {
 }
 
 }  // namespace
-
-QRect ToPixels(const Rect& rect) {
-  const int left = ToPixels(rect.Left);
-  const int top = ToPixels(rect.Top);
-  return {left, top, ToPixels(rect.Left + rect.Width) - left,
-          ToPixels(rect.Top + rect.Height) - top};
-}
 
 ColorValue CheckedColor(ColorValue color) {
   if (!IsDirect(color) && SystemIndex(color) >= kSystemColors.size()) throw Error("not a colour");

@@ -1,13 +1,12 @@
-#include "forms/button.h"
+#include "forms/controls/button.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "forms/qt/convert.h"
-#include "forms/qt/form_window.h"
 #include "forms/qt/peer.h"
+#include "forms/qt/strings.h"
 
 namespace forms {
 namespace {
@@ -39,12 +38,6 @@ Button::Button(Container& parent, int focusOrder, const ControlLayout& layout)
     // An access key clicks a moment later, by when another handler may be waiting in a dialog.
     if (!QApplication::activeModalWidget()) Raise(Click);
   });
-}
-
-CancelButton::CancelButton(Container& parent, int focusOrder, const ControlLayout& layout)
-    : Button(parent, focusOrder, layout) {
-  auto& button = WidgetOf<QPushButton>(*this);
-  FormWindow::Of(button).cancelButton = &button;
 }
 
 }  // namespace forms
