@@ -19,6 +19,19 @@ constexpr QRect kFirstGeometry(33, 33, 162, 192);
 constexpr QPoint kDialCenter(81, 73);
 constexpr QPoint kBesideTheDial(3, 3);
 
+// The second that the red hand points to, if there is one.
+std::optional<int> SecondShown(const QImage& picture) {
+  QPoint sum;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor color = picture.pixelColor(x, y);
+      if (color.red() - color.green() > 100) sum += QPoint(x, y) - kDialCenter;
+    }
+  }
+  if (sum.isNull()) return std::nullopt;
+  return (std::lround(std::atan2(sum.x(), -sum.y()) * 30 / std::numbers::pi) + 60) % 60;
+}
+
 class Program : public testing::Test {
  protected:
   explicit Program(const QStringList& windowManager = kOpenbox) : desktop(windowManager) {
@@ -51,6 +64,15 @@ class Program : public testing::Test {
               [&] { return desktop.Screenshot(clock).pixelColor(at) == color; });
   }
 
+  void AwaitThreeTicks() {
+    std::set<int> seen;
+    WaitUntil("the second hand has shown three true seconds", [&] {
+      const int second = QDateTime::currentDateTimeUtc().time().second();
+      if (SecondShown(desktop.Screenshot(clock)) == second) seen.insert(second);
+      return seen.size() == 3;
+    });
+  }
+
   bool IsOnTop() { return desktop.Property(clock, "_NET_WM_STATE").contains("ABOVE"); }
 
   // On the first tab: on top, the dial at its smallest, a blue background. Leaves the focus there.
@@ -76,27 +98,9 @@ class UnderEachWindowManager : public Program, public testing::WithParamInterfac
 INSTANTIATE_TEST_SUITE_P(Program, UnderEachWindowManager, testing::Values(kOpenbox, kXfwm4),
                          [](const auto& test) { return test.index == 0 ? "openbox" : "xfwm4"; });
 
-// The second that the red hand points to, if there is one.
-std::optional<int> SecondShown(const QImage& picture) {
-  QPoint sum;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const QColor color = picture.pixelColor(x, y);
-      if (color.red() - color.green() > 100) sum += QPoint(x, y) - kDialCenter;
-    }
-  }
-  if (sum.isNull()) return std::nullopt;
-  return (std::lround(std::atan2(sum.x(), -sum.y()) * 30 / std::numbers::pi) + 60) % 60;
-}
-
 TEST_F(Program, ShowsTheTimeAndTicks) {
   Start();
-  std::set<int> seen;
-  WaitUntil("the second hand has shown three true seconds", [&] {
-    const int second = QDateTime::currentDateTimeUtc().time().second();
-    if (SecondShown(desktop.Screenshot(clock)) == second) seen.insert(second);
-    return seen.size() == 3;
-  });
+  AwaitThreeTicks();
   EXPECT_TRUE(desktop.Property(clock, "WM_CLASS").endsWith(R"("velmora", "Velmora")"));
   Quit();
 }
@@ -207,6 +211,16 @@ TEST_F(Program, EscLeavesTheLookAsItWas) {
     Quit();
     EXPECT_EQ(store.Read(), before);
   }
+}
+
+TEST_F(Program, AHeldAccessKeyPressesNoButtonInTheNextWindow) {
+  Start();
+  OpenOptions();
+  desktop.Run({"xdotool", "keydown", "alt+o"});
+  AwaitClock();
+  EXPECT_NO_THROW(AwaitThreeTicks()) << "the clock's window has not stayed";
+  desktop.Run({"xdotool", "keyup", "alt+o"});
+  OpenOptions();
 }
 
 TEST_F(Program, ASignalClosesTheClockLikeItsCloseBox) {

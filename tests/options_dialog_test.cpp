@@ -51,6 +51,15 @@ class OptionsDialog : public GuiTest {
     Click(TabRow(dialog), TabRow(dialog).tabRect(tab).center());
   }
 
+  static void ReleaseAndPress(Qt::Key key, quint64 releaseTime, quint64 pressTime) {
+    for (const auto& [type, time] :
+         {std::pair(QEvent::KeyRelease, releaseTime), std::pair(QEvent::KeyPress, pressTime)}) {
+      QKeyEvent event(type, key, {});
+      event.setTimestamp(time);
+      QApplication::sendEvent(QGuiApplication::focusWindow(), &event);
+    }
+  }
+
   // Clicks a button that opens a modal dialog, and has `answer` close that.
   template <typename Modal>
   static void ClickAndAnswer(forms::Button& button, std::function<void(Modal&)> answer) {
@@ -203,20 +212,25 @@ TEST_F(OptionsDialog, EveryOtherWayOfClosingDropsTheEdits) {
   }
 }
 
-TEST_F(OptionsDialog, AKeyStillHeldFromTheWindowBeforeDoesNotCloseIt) {
-  QWindow* window = WidgetOf(OpenDialog()).windowHandle();
-  const auto send = [&](QEvent::Type type, Qt::Key key, quint64 millisecond) {
-    QKeyEvent event(type, key, {});
-    event.setTimestamp(millisecond);
-    QApplication::sendEvent(window, &event);
-  };
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    send(QEvent::KeyRelease, key, 1000);
-    send(QEvent::KeyPress, key, 1000);
-    ASSERT_EQ(timesClockShown, 0);
+TEST_F(OptionsDialog, AHeldKeyPressesNoButtonButStillMovesASlider) {
+  Dialog& dialog = OpenDialog();
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+    ReleaseAndPress(key, 1000, 1000);
+    EXPECT_FALSE(WidgetOf<QPushButton>(dialog.cmdOK).isDown()) << key;
+    ASSERT_EQ(timesClockShown, 0) << key;
   }
-  send(QEvent::KeyRelease, Qt::Key_Escape, 1030);
-  send(QEvent::KeyPress, Qt::Key_Escape, 1100);
+  SelectTab(dialog, 0);
+  WidgetOf(dialog.sldSize).setFocus();
+  ReleaseAndPress(Qt::Key_Left, 1000, 1000);
+  EXPECT_EQ(dialog.sldSize.Value(), 89);
+
+  ReleaseAndPress(Qt::Key_Escape, 1030, 1100);
+  EXPECT_EQ(timesClockShown, 1);
+}
+
+TEST_F(OptionsDialog, AKeyWithoutATimeAsFromAScreenReaderIsNotTakenForAHeldOne) {
+  OpenDialog();
+  ReleaseAndPress(Qt::Key_Escape, 0, 0);
   EXPECT_EQ(timesClockShown, 1);
 }
 

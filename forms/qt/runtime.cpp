@@ -12,7 +12,6 @@ Runtime::Runtime(int& argc, char** argv, int endSignals)
     : QApplication(argc, argv), endSignals_(endSignals, QSocketNotifier::Read) {
   // Between one form and the next there is a moment with no window.
   setQuitOnLastWindowClosed(false);
-  installEventFilter(&heldKeys_);
   connect(&endSignals_, &QSocketNotifier::activated, this, &Runtime::End);
 }
 
@@ -41,6 +40,15 @@ int Runtime::Run() {
   if (!ending_) exec();
   UnloadAll();
   return EXIT_SUCCESS;
+}
+
+// Not an event filter: the one that serves screen readers would take the keys away before it.
+bool Runtime::notify(QObject* receiver, QEvent* event) {
+  if (heldKeys_.IsRepeat(*receiver, *event)) {
+    event->accept();
+    return true;
+  }
+  return QApplication::notify(receiver, event);
 }
 
 bool Runtime::event(QEvent* event) {

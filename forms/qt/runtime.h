@@ -24,6 +24,7 @@ class Runtime final : public QApplication {
   int Run();
 
  private:
+  bool notify(QObject* receiver, QEvent* event) override;
   bool event(QEvent* event) override;
 
   void FreeUnloadedForms();
