@@ -73,7 +73,7 @@ class Form : public Container, public DrawingSurface {
 // Does nothing once the application has been told to end.
 void Show(std::unique_ptr<Form> form);
 
-// Raises the form's Unload and takes it off the screen. It gets no further event, and is freed
+// Takes the form off the screen and raises its Unload. It gets no further event, and is freed
 // after the running handler has returned. The application ends if no form is left by then.
 void Unload(Form& form);
 

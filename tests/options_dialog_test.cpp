@@ -14,6 +14,8 @@
 namespace {
 
 using forms::WidgetOf;
+using testing::Each;
+using testing::Property;
 using Dialog = frmVelmora_Settings;
 
 // Every value differs from its default and from every other of its kind.
@@ -42,7 +44,11 @@ class OptionsDialog : public GuiTest {
   // By way of the clock, which is what reads the store.
   Dialog& OpenDialog() {
     forms::Unload(Open<frmVelmora_Main>([] {}));
-    return Open<Dialog>([this] { ++timesClockShown; });
+    return Open<Dialog>([this] {
+      EXPECT_THAT(QApplication::topLevelWidgets(), Each(Property(&QWidget::isVisible, false)))
+          << "the dialog must be off the screen when the clock comes back";
+      ++timesClockShown;
+    });
   }
 
   static QTabBar& TabRow(Dialog& dialog) { return *WidgetOf(dialog).findChild<QTabBar*>(); }
@@ -162,7 +168,7 @@ TEST_F(OptionsDialog, ASystemColourSurvivesTheGermanColourDialogBeingCancelled) 
   ClickAndAnswer<QColorDialog>(dialog.cmdChangeBackgroundColor, [](QColorDialog& colors) {
     EXPECT_EQ(colors.windowTitle(), "Farbe wählen");
     EXPECT_THAT(colors.findChildren<QPushButton*>(),
-                testing::Contains(testing::Property(&QPushButton::text, "Abbrechen")));
+                testing::Contains(Property(&QPushButton::text, "Abbrechen")));
     EXPECT_EQ(colors.currentColor(), Qt::darkCyan);
     colors.setCurrentColor(Qt::red);
     colors.reject();

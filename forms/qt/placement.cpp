@@ -100,6 +100,11 @@ void Placement::PrepareToShow() {
   window_.windowHandle()->installEventFilter(this);
 }
 
+void Placement::PrepareToHide() {
+  asSet_ = {Edge(Axis::X), Edge(Axis::Y), OuterSize(Axis::X), OuterSize(Axis::Y)};
+  settled_.reset();
+}
+
 bool Placement::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Expose && !exposed_ && window_.windowHandle()->isExposed()) {
     exposed_ = true;

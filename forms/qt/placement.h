@@ -28,6 +28,8 @@ class Placement final : public QObject {
 
   // To be called when the native window has been made, just before it is shown.
   void PrepareToShow();
+  // Holds on to the measures, which a window loses as it leaves the screen.
+  void PrepareToHide();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,8 +22,10 @@ void Runtime::Show(std::unique_ptr<Form> form) {
 }
 
 void Runtime::Unload(Form& form) {
-  form.hWnd()->Unload();
+  // In this order, or metacity puts a form that the Unload handler shows behind other windows.
+  form.hWnd()->placement.PrepareToHide();
   form.hWnd()->hide();
+  form.hWnd()->Unload();
   // Not at once: the caller is most likely one of the form's own handlers.
   QMetaObject::invokeMethod(this, &Runtime::FreeUnloadedForms, Qt::QueuedConnection);
 }
