@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QDateTime>
+#include <QTest>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -151,6 +152,28 @@ TEST_P(UnderEachWindowManager, PlacesThatAWindowManagerDislikesAreKept) {
   Start();
   Quit();
   EXPECT_EQ(store.Read(), offScreen);
+}
+
+class UnderAPlacingWindowManager : public Program {
+ protected:
+  UnderAPlacingWindowManager()
+      : Program(kOpenbox +
+                QStringList{"--config-file", QFINDTESTDATA("support/placing_openbox.xml")}) {}
+};
+
+TEST_F(UnderAPlacingWindowManager, OnlyAMoveByTheUserChangesTheStoredPlace) {
+  Start();
+  AwaitThreeTicks();
+  AwaitGeometry({400, 60, 162, 192});
+  Quit();
+  EXPECT_EQ(store.Read(), kDefaults);
+
+  Start();
+  AwaitThreeTicks();
+  desktop.Run({"xdotool", "windowmove", clock, "500", "60"});
+  AwaitGeometry({500, 60, 162, 192});
+  Quit();
+  EXPECT_EQ(store.Read(), With(kDefaults, {{"Left", "7500"}, {"Top", "900"}}));
 }
 
 TEST_P(UnderEachWindowManager, OnlyTheClockIsResizableAndInTheTaskBar) {

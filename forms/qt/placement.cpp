@@ -48,8 +48,11 @@ Placement::Placement(QWidget& window, Twips clientWidth, Twips clientHeight)
 }
 
 Twips Placement::Edge(Axis axis) const {
-  const bool moved = settled_ && PixelEdge(Actual(), axis) != PixelEdge(*settled_, axis);
-  return moved ? ToTwips(PixelEdge(Actual(), axis)) : EdgeOf(asSet_, axis);
+  if (!settled_) return EdgeOf(asSet_, axis);
+  const QRect actual = Actual();
+  const bool moved = actual.topLeft() != settled_->topLeft();
+  const bool asWanted = PixelEdge(actual, axis) == PixelEdge(Wanted(), axis);
+  return moved && !asWanted ? ToTwips(PixelEdge(actual, axis)) : EdgeOf(asSet_, axis);
 }
 
 Twips Placement::OuterSize(Axis axis) const {
@@ -119,23 +122,27 @@ bool Placement::eventFilter(QObject*, QEvent* event) {
 
 void Placement::OnFirstExposure() {
   const QRect wanted = Wanted();
+  const QRect actual = Actual();
   const QRect frame(wanted.topLeft(), wanted.size().grownBy(kThickestFrame));
-  if (Actual() == wanted || window_.screen()->availableGeometry().contains(frame)) {
-    // Well inside the screen a window manager only rounds the size, at a fractional scale. Any
-    // other difference is already the user's doing.
-    const QSize off = window_.size() - wanted.size();
-    const bool rounded = std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1;
-    settled_ = QRect(wanted.topLeft(), rounded ? window_.size() : wanted.size());
-  } else {
-    // It pulls a new window onto the screen, but lets it go back once it is shown.
+  if (actual != wanted && !window_.screen()->availableGeometry().contains(frame)) {
+    // A window manager pulls a new window onto the screen, but lets it go back once it is shown.
     window_.windowHandle()->resize(wanted.size());
     window_.windowHandle()->setFramePosition(wanted.topLeft());
     awaitingWindowManager_.start(kWindowManagerPatience);
+  } else if (actual.topLeft() != wanted.topLeft()) {
+    // It has chosen a place of its own or, like weston, is yet to place the window.
+    awaitingWindowManager_.start(kWindowManagerPatience);
+  } else {
+    // Well inside the screen it only rounds the size, at a fractional scale. Any other difference
+    // is already the user's doing.
+    const QSize off = actual.size() - wanted.size();
+    settled_ = std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1 ? actual : wanted;
   }
 }
 
 void Placement::Settle() {
   awaitingWindowManager_.stop();
+  guessedFrameOffset_ = GuessFrameOffset();
   settled_ = Actual();
 }
 
@@ -145,7 +152,20 @@ QRect Placement::Wanted() const {
 }
 
 QRect Placement::Actual() const {
-  return {FrameCorner(*window_.windowHandle()).value_or(lastKnownCorner_), window_.size()};
+  // Weston may take any time to place a window that is off the screen.
+  const bool guessAgain = settled_ && guessedFrameOffset_.isNull();
+  return {Corner(guessAgain ? GuessFrameOffset() : guessedFrameOffset_), window_.size()};
+}
+
+QPoint Placement::Corner(QPoint guessedFrameOffset) const {
+  return FrameCorner(*window_.windowHandle(), guessedFrameOffset).value_or(lastKnownCorner_);
+}
+
+// Weston does not tell its frame's measures; they show in how far the window is from its place.
+QPoint Placement::GuessFrameOffset() const {
+  const QPoint shift = Corner({}) - Wanted().topLeft();
+  const QRect likeAFrame(0, 0, kThickestFrame.left(), kThickestFrame.top());
+  return likeAFrame.contains(shift) ? shift : QPoint();
 }
 
 }  // namespace forms

@@ -39,10 +39,13 @@ class Placement final : public QObject {
   // The frame's corner with the client area's size, in pixels.
   QRect Wanted() const;
   QRect Actual() const;
+  QPoint Corner(QPoint guessedFrameOffset) const;
+  QPoint GuessFrameOffset() const;
 
   QWidget& window_;
   Rect asSet_;
-  QPoint lastKnownCorner_;  // For when the window system cannot say.
+  QPoint lastKnownCorner_;     // For when the window system cannot say.
+  QPoint guessedFrameOffset_;  // For when the window manager does not say.
   bool exposed_ = false;
   QTimer awaitingWindowManager_;
   // Where the window came to rest after it was shown. Any change from this is the user's.

@@ -27,14 +27,14 @@ xcb_atom_t Atom(xcb_connection_t* x11, std::string_view name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The widths of the frame's left and top sides, in device pixels.
-QPoint FrameOffset(xcb_connection_t* x11, xcb_window_t window) {
+// The widths of the frame's left and top sides, in device pixels, if the window manager tells them.
+std::optional<QPoint> FrameOffset(xcb_connection_t* x11, xcb_window_t window) {
   const auto request = xcb_get_property(x11, false, window, Atom(x11, "_NET_FRAME_EXTENTS"),
                                         XCB_ATOM_CARDINAL, 0, 4);
   const auto reply = Own(xcb_get_property_reply(x11, request, nullptr));
-  if (!reply || reply->format != 32 || reply->value_len != 4) return {};
+  if (!reply || reply->format != 32 || reply->value_len != 4) return std::nullopt;
   const auto* leftRightTopBottom = static_cast<const int*>(xcb_get_property_value(reply.get()));
-  return {leftRightTopBottom[0], leftRightTopBottom[2]};
+  return QPoint(leftRightTopBottom[0], leftRightTopBottom[2]);
 }
 
 // The client area's corner on the screen, in device pixels.
@@ -45,14 +45,15 @@ std::optional<QPoint> ClientCorner(xcb_connection_t* x11, xcb_window_t window, x
   return QPoint(corner->dst_x, corner->dst_y);
 }
 
-std::optional<QPoint> DeviceFrameCorner(xcb_connection_t* x11, xcb_window_t window) {
+std::optional<QPoint> DeviceFrameCorner(xcb_connection_t* x11, xcb_window_t window,
+                                        QPoint guessedOffset) {
   const auto family = [&] {
     return Own(xcb_query_tree_reply(x11, xcb_query_tree(x11, window), nullptr));
   };
   const auto before = family();
   if (!before) return std::nullopt;
   const std::optional<QPoint> client = ClientCorner(x11, window, before->root);
-  const QPoint offset = FrameOffset(x11, window);
+  const QPoint offset = FrameOffset(x11, window).value_or(guessedOffset);
   // At logout the window manager may go while we ask, and take its frame along.
   const auto after = family();
   if (!client || !after || after->parent != before->parent) return std::nullopt;
@@ -76,10 +77,11 @@ void KeepOutOfTaskBar(const QWindow& window) {
                       XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
 }
 
-std::optional<QPoint> FrameCorner(const QWindow& window) {
+std::optional<QPoint> FrameCorner(const QWindow& window, QPoint guessedOffset) {
   xcb_connection_t* x11 = Connection();
   if (!x11) return std::nullopt;
-  const std::optional<QPoint> corner = DeviceFrameCorner(x11, window.winId());
+  const std::optional<QPoint> corner =
+      DeviceFrameCorner(x11, window.winId(), guessedOffset * window.devicePixelRatio());
   if (!corner) return std::nullopt;
   // Qt scales each screen around its own corner.
   const QPoint origin = window.screen()->geometry().topLeft();

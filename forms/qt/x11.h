@@ -15,6 +15,7 @@ void KeepOutOfTaskBar(const QWindow& window);
 
 // The top-left corner of the window's real frame, in logical pixels; nothing outside X11 or once
 // the server has gone. Qt's own answer rounds twice, which makes a window creep at a scale of 1.5.
-std::optional<QPoint> FrameCorner(const QWindow& window);
+// `guessedOffset`, from that corner to the client area's, counts if the window manager gives none.
+std::optional<QPoint> FrameCorner(const QWindow& window, QPoint guessedOffset);
 
 }  // namespace forms
