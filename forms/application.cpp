@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QVersionNumber>
 
+#include "forms/qt/display_guard.h"
 #include "forms/qt/look.h"
 #include "forms/qt/runtime.h"
 #include "forms/qt/signals.h"
@@ -23,7 +24,10 @@ Application::Application(char* programPath, const ApplicationInfo& info) : argv_
   QApplication::setDesktopFileName(title.toLower());
 
   PreferX11();
-  runtime_ = std::make_unique<Runtime>(argc_, argv_.data(), CatchEndSignals());
+  {
+    const DisplayGuard guard;
+    runtime_ = std::make_unique<Runtime>(argc_, argv_.data(), CatchEndSignals());
+  }
   ChooseStyleAndFont();
 
   QIcon icon;

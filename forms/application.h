@@ -17,7 +17,8 @@ struct ApplicationInfo {
   std::vector<std::string_view> Icon;  // Of every window: embedded pictures, one for each size.
 };
 
-// The running program. There is one at a time, and it is made before any form.
+// The running program. There is one at a time, and it is made before any form. Making it
+// ends the process if there is no display.
 class Application {
  public:
   Application(char* programPath, const ApplicationInfo& info);

@@ -290,4 +290,18 @@ TEST_F(Program, SavesWhenTheSessionEndsByStoppingTheServer) {
   EXPECT_EQ(store.Read(), kDefaults);
 }
 
+TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndLeavesTheStoreAlone) {
+  const TemporaryStore store;
+  for (const bool deadServer : {false, true}) {
+    QProcessEnvironment environment;
+    environment.insert("XDG_CONFIG_HOME", store.Folder().c_str());
+    if (deadServer) environment.insert("DISPLAY", ":4711");
+    Process program({"/bin/sh", "-c", R"(exec "$0" 2>&1)", VELMORA_PROGRAM}, environment);
+    EXPECT_EQ(program.ReadLine().toStdString(), "Velmora: Es kann kein Display geöffnet werden.");
+    EXPECT_EQ(program.ReadLine().toStdString(), "");
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_FALSE(std::filesystem::exists(store.File()));
+  }
+}
+
 }  // namespace

@@ -65,7 +65,9 @@ std::optional<QPoint> DeviceFrameCorner(xcb_connection_t* x11, xcb_window_t wind
 
 void PreferX11() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Without that folder there is no Wayland, and its library would complain past Qt.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") ? "xcb" : "xcb;wayland");
   }
 }
 
