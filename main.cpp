@@ -13,11 +13,11 @@ void ShowOptions() { forms::Show(std::make_unique<frmVelmora_Settings>(ShowClock
 
 }  // namespace
 
-int main(int /*argc*/, char* argv[]) {
-  forms::Application application(argv[0], {.Title = "Velmora",
-                                           .Major = VELMORA_MAJOR,
-                                           .Minor = VELMORA_MINOR,
-                                           .Icon = {"icon-16.png", "icon-32.png"}});
+int main(int argc, char* argv[]) {
+  forms::Application application({argv, argv + argc}, {.Title = "Velmora",
+                                                       .Major = VELMORA_MAJOR,
+                                                       .Minor = VELMORA_MINOR,
+                                                       .Icon = {"icon-16.png", "icon-32.png"}});
   ShowClock();
   return application.Run();
 }

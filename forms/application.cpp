@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QVersionNumber>
+#include <algorithm>
 
 #include "forms/qt/display_guard.h"
 #include "forms/qt/look.h"
@@ -15,9 +16,18 @@ namespace {
 
 QVersionNumber Version() { return QVersionNumber::fromString(QApplication::applicationVersion()); }
 
+// The program has no command line. But a session manager restarts it with "-session ID", and holds
+// up the login until Qt has reported back under that ID.
+std::vector<char*> ArgumentsForQt(std::span<char*> commandLine) {
+  const auto session = std::ranges::find(commandLine, std::string_view("-session"));
+  if (commandLine.end() - session < 2) return {commandLine[0], nullptr};
+  return {commandLine[0], session[0], session[1], nullptr};
+}
+
 }  // namespace
 
-Application::Application(char* programPath, const ApplicationInfo& info) : argv_{programPath} {
+Application::Application(std::span<char*> commandLine, const ApplicationInfo& info)
+    : argv_(ArgumentsForQt(commandLine)), argc_(static_cast<int>(argv_.size()) - 1) {
   const QString title = ToQString(info.Title);
   QApplication::setApplicationName(title);
   QApplication::setApplicationVersion(QVersionNumber(info.Major, info.Minor).toString());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,7 @@ struct ApplicationInfo {
 // ends the process if there is no display.
 class Application {
  public:
-  Application(char* programPath, const ApplicationInfo& info);
+  Application(std::span<char*> commandLine, const ApplicationInfo& info);
   ~Application();
 
   // Handles events until no form is left, and gives the exit status. SIGTERM, SIGINT and the end of
@@ -29,9 +29,9 @@ class Application {
   int Run();
 
  private:
-  // Qt keeps references to both. It gets no arguments, since the program has no command line.
-  int argc_ = 1;
-  std::array<char*, 2> argv_;
+  // Qt keeps references to both.
+  std::vector<char*> argv_;
+  int argc_;
   std::unique_ptr<Runtime> runtime_;
 };
 

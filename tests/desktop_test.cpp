@@ -39,8 +39,8 @@ class Program : public testing::Test {
     desktop.environment.insert("XDG_CONFIG_HOME", store.Folder().c_str());
   }
 
-  void Start() {
-    program.emplace(QStringList{VELMORA_PROGRAM}, desktop.environment);
+  void Start(const QStringList& arguments = {}) {
+    program.emplace(QStringList{VELMORA_PROGRAM} + arguments, desktop.environment);
     AwaitClock();
   }
 
@@ -244,6 +244,16 @@ TEST_F(Program, AHeldAccessKeyPressesNoButtonInTheNextWindow) {
   EXPECT_NO_THROW(AwaitThreeTicks()) << "the clock's window has not stayed";
   desktop.Run({"xdotool", "keyup", "alt+o"});
   OpenOptions();
+}
+
+TEST_F(Program, TakesItsSessionIdFromTheCommandLineAndNothingElse) {
+  Start({"-name", "other", "-session", "id_key", "-platform", "none"});
+  const WindowId leader = desktop.Property(clock, "WM_CLIENT_LEADER").section(' ', -1);
+  EXPECT_TRUE(desktop.Property(leader, "SM_CLIENT_ID").endsWith(R"("id")"));
+  EXPECT_FALSE(desktop.Property(clock, "WM_CLASS").contains("other"));
+  Quit();
+  Start({"-session"});
+  Quit();
 }
 
 TEST_F(Program, ASignalClosesTheClockLikeItsCloseBox) {

@@ -28,7 +28,7 @@ class GuiTest : public testing::Test {
     ClockSizePercentage = ClockBackgroundColor = LineColor = 0;
     BGBorderColor = BGBorderWidth = BGFillColor = BGFillStyle = BGShadowColor = 0;
     application.reset();
-    application.emplace(program_.data(), forms::ApplicationInfo{"Velmora", 1, 0, {}});
+    application.emplace(commandLine_, forms::ApplicationInfo{"Velmora", 1, 0, {}});
   }
 
   template <typename SomeForm>
@@ -59,4 +59,5 @@ class GuiTest : public testing::Test {
 
  private:
   std::string program_ = "velmora";
+  char* commandLine_[1] = {program_.data()};
 };
