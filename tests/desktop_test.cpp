@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing::HasSubstr;
+
 const QStringList kOpenbox{"openbox", "--sm-disable"};
 const QStringList kXfwm4{"dbus-run-session", "xfwm4", "--compositor=off", "--sm-client-disable"};
 
@@ -67,10 +69,11 @@ class Program : public testing::Test {
 
   void AwaitThreeTicks() {
     std::set<int> seen;
-    WaitUntil("the second hand has shown three true seconds", [&] {
+    WaitUntil("the second hand has shown three true seconds in a row", [&] {
       const int second = QDateTime::currentDateTimeUtc().time().second();
       if (SecondShown(desktop.Screenshot(clock)) == second) seen.insert(second);
-      return seen.size() == 3;
+      return seen.contains(second) && seen.contains((second + 59) % 60) &&
+             seen.contains((second + 58) % 60);
     });
   }
 
@@ -103,7 +106,27 @@ TEST_F(Program, ShowsTheTimeAndTicks) {
   Start();
   AwaitThreeTicks();
   EXPECT_TRUE(desktop.Property(clock, "WM_CLASS").endsWith(R"("velmora", "Velmora")"));
+  EXPECT_THAT(desktop.Property(clock, "_NET_WM_ICON").toStdString(),
+              AllOf(HasSubstr("16 x 16"), HasSubstr("32 x 32")));
   Quit();
+}
+
+TEST_F(Program, ShowsAKnownTimeInTheStoredLook) {
+  const std::tuple<const char*, int, QPoint> features[] = {
+      {"PntHourColor", 10, {-23, 11}}, {"PntMinuteColor", 20, {35, -20}},
+      {"LineColor", 30, {0, -48}},     {"BGFillColor", 40, {0, 20}},
+      {"BGBorderColor", 50, {0, -66}}, {"BGShadowColor", 60, {49, 49}},
+  };
+  Entries look;
+  for (const auto& [key, red, fromCenter] : features) look[key] = std::to_string(red);
+  store.Write(look);
+  // A time zone in which it is ten past eight for the next minute.
+  const QTime utc = QDateTime::currentDateTimeUtc().time();
+  desktop.environment.insert("TZ", "ZONE" + utc.addSecs(-(8 * 60 + 10) * 60).toString());
+  Start();
+  for (const auto& [key, red, fromCenter] : features) {
+    ASSERT_NO_THROW(AwaitPixel(kDialCenter + fromCenter, QColor(red, 0, 0))) << key;
+  }
 }
 
 TEST_P(UnderEachWindowManager, TheClockComesBackExactlyWhereTheUserLeftIt) {

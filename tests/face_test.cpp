@@ -96,14 +96,23 @@ TEST_F(Face, MarksLieBetweenDialAndHandsAndAreWiderAtTheQuarters) {
   EXPECT_THAT(shapes[12], Is(kMark, 4, kNoFill, {1200, 1833.333, 1200, 1633.333}));
 }
 
-TEST_F(Face, TheHourHandMovesInWholeDegreesWithHalvesToEven) {
-  const std::pair<std::chrono::seconds, int> degreesPastTwelve[] = {
-      {0min, 0},        {1min, 0},        {3h, 90},          {6h + 1min, 180}, {6h + 3min, 182},
-      {6h + 5min, 182}, {6h + 7min, 184}, {9h + 30min, 285}, {11h + 59min, 0}, {23h + 59min, 0}};
-  for (const auto& [time, degrees] : degreesPastTwelve) {
-    const std::vector<double> at = Draw(time + 59s)[1].at;
-    const double radians = std::atan2(at[2] - at[0], at[1] - at[3]);
-    EXPECT_EQ((std::lround(radians * 180 / std::numbers::pi) + 360) % 360, degrees) << time.count();
+TEST_F(Face, TheHandsMoveInWholeDegreesWithHalvesToEven) {
+  const auto degreesPastTwelve = [](const Shape& hand) {
+    const double radians = std::atan2(hand.at[2] - hand.at[0], hand.at[1] - hand.at[3]);
+    return (std::lround(radians * 180 / std::numbers::pi) + 360) % 360;
+  };
+  const struct {
+    std::chrono::minutes time;
+    int hourHand, minuteHand;
+  } cases[] = {
+      {0min, 0, 0},          {1min, 0, 6},          {3h, 90, 0},          {6h + 1min, 180, 6},
+      {6h + 3min, 182, 18},  {6h + 5min, 182, 30},  {6h + 7min, 184, 42}, {9h + 30min, 285, 180},
+      {11h + 59min, 0, 354}, {23h + 59min, 0, 354},
+  };
+  for (const auto& [time, hourHand, minuteHand] : cases) {
+    const std::vector<Shape>& shapes = Draw(time + 59s);
+    EXPECT_EQ(degreesPastTwelve(shapes[1]), hourHand) << time.count();
+    EXPECT_EQ(degreesPastTwelve(shapes[2]), minuteHand) << time.count();
   }
 }
 

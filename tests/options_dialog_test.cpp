@@ -89,6 +89,8 @@ TEST_F(OptionsDialog, OpensOnInfoWithTheStoredSettingsAndOkAloneChangesNone) {
   store.Write(kUnusual);
   Dialog& dialog = OpenDialog();
   EXPECT_TRUE(WidgetOf(dialog.picInfo).isVisible());
+  EXPECT_EQ(Screenshot(dialog.picInfoContent),
+            QImage(":/credits.png").convertToFormat(QImage::Format_RGB32));
   EXPECT_FALSE(WidgetOf(dialog.sldSize).isVisible());
   EXPECT_EQ(WidgetOf<QLabel>(dialog.lblVersion).text(), "Version 1.00");
   EXPECT_EQ(dialog.chkAlwaysForeground.Value(), 1);
@@ -137,17 +139,17 @@ TEST_F(OptionsDialog, EachPickerStartsFromItsOwnColourAndEditsOnlyThat) {
   const Entries before = With(kUnusual, {{"Lines", "True"}, {"ClockShadow", "True"}});
   store.Write(before);
   Dialog& dialog = OpenDialog();
-  const std::tuple<int, forms::Button&, const char*> pickers[] = {
-      {0, dialog.cmdChangeBackgroundColor, "ClockBackgroundColor"},
-      {1, dialog.cmdChangeShadowColor, "BGShadowColor"},
-      {1, dialog.cmdChangeFillColor, "BGFillColor"},
-      {1, dialog.cmdChangeBorderColor, "BGBorderColor"},
-      {1, dialog.cmdChangeLineColor, "LineColor"},
-      {2, dialog.cmdChangePntHourColor, "PntHourColor"},
-      {3, dialog.cmdChangePntMinuteColor, "PntMinuteColor"},
-      {4, dialog.cmdChangePntSecondColor, "PntSecondColor"}};
+  const std::tuple<int, forms::Button&, forms::PictureBox&, const char*> pickers[] = {
+      {0, dialog.cmdChangeBackgroundColor, dialog.picBackgroundColor, "ClockBackgroundColor"},
+      {1, dialog.cmdChangeShadowColor, dialog.picShadowColor, "BGShadowColor"},
+      {1, dialog.cmdChangeFillColor, dialog.picFillColor, "BGFillColor"},
+      {1, dialog.cmdChangeBorderColor, dialog.picBorderColor, "BGBorderColor"},
+      {1, dialog.cmdChangeLineColor, dialog.picLineColor, "LineColor"},
+      {2, dialog.cmdChangePntHourColor, dialog.picPntHourColor, "PntHourColor"},
+      {3, dialog.cmdChangePntMinuteColor, dialog.picPntMinuteColor, "PntMinuteColor"},
+      {4, dialog.cmdChangePntSecondColor, dialog.picPntSecondColor, "PntSecondColor"}};
   Entries expected = before;
-  for (const auto& [tab, button, key] : pickers) {
+  for (const auto& [tab, button, preview, key] : pickers) {
     const int red = std::stoi(before.at(key));
     SelectTab(dialog, tab);
     ClickAndAnswer<QColorDialog>(button, [&](QColorDialog& colors) {
@@ -155,6 +157,7 @@ TEST_F(OptionsDialog, EachPickerStartsFromItsOwnColourAndEditsOnlyThat) {
       colors.setCurrentColor(QColor(1, 2, red));
       colors.accept();
     });
+    EXPECT_EQ(Screenshot(preview).pixelColor(10, 10), QColor(1, 2, red)) << key;
     expected[key] = std::to_string(red << 16 | 0x0201);
   }
   Click(dialog.cmdOK);
@@ -293,11 +296,14 @@ TEST_F(OptionsDialog, TheKeyboardReachesEveryControlOfTheSelectedTabInOrder) {
   }
 }
 
-TEST_F(OptionsDialog, AllSixCaptionsFitIntoTheVisibleRow) {
+TEST_F(OptionsDialog, AllSixCaptionsStandInOrderAndFitIntoTheVisibleRow) {
   Dialog& dialog = OpenDialog();
   const QTabBar& row = TabRow(dialog);
+  const char* captions[] = {"Allgemein",     "Ziffernblatt",   "Stundenzeiger",
+                            "Minutenzeiger", "Sekundenzeiger", "Info"};
   ASSERT_EQ(row.count(), 6);
   for (int tab = 0; tab < row.count(); ++tab) {
+    EXPECT_EQ(row.tabText(tab).toStdString(), captions[tab]);
     EXPECT_GT(row.tabRect(tab).width(), row.fontMetrics().horizontalAdvance(row.tabText(tab)));
     EXPECT_LT(row.mapTo(&WidgetOf(dialog), row.tabRect(tab).topRight()).x(), 462);
   }
