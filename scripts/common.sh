@@ -1,4 +1,4 @@
-# Sourced by the other scripts: what they need on Debian 12, and how to get and build it.
+# Sourced by the other scripts: what they need on Debian 12 and 13, and how to get and build it.
 
 build_packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev qt6-qpa-plugins
   qt6-translations-l10n fonts-liberation)

@@ -308,9 +308,8 @@ TEST_P(UnderEachWindowManager, ThePlaceIsKeptWhenTheWindowManagerLeavesFirstAtLo
   Start();
   AwaitPixel(QPoint(81, 12), Qt::white);
   desktop.StopWindowManager();
-  WaitUntil("the frame is gone", [&] {
-    return desktop.Run({"xwininfo", "-children", "-root"}).contains("162x192+");
-  });
+  const QStringList listTopLevels{"xwininfo", "-children", "-root"};
+  WaitUntil("the frame is gone", [&] { return desktop.Run(listTopLevels).contains("162x192+"); });
   program->Signal(SIGTERM);
   EXPECT_EQ(program->ExitStatus(), 0);
   EXPECT_EQ(store.Read(), kDefaults);

@@ -76,6 +76,7 @@ Desktop::Desktop(const QStringList& windowManager)
   environment.insert("HOME", home_.path());
   environment.insert("XDG_RUNTIME_DIR", home_.path());
   environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  environment.insert("QT_NO_XDG_DESKTOP_PORTAL", "1");  // Qt 6.8 leaks when it finds no bus.
   environment.insert("NO_AT_BRIDGE", "1");
   environment.insert("LANG", "C.UTF-8");
   environment.insert("TZ", "UTC");
