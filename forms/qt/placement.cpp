@@ -126,8 +126,12 @@ void Placement::OnFirstExposure() {
   const QRect frame(wanted.topLeft(), wanted.size().grownBy(kThickestFrame));
   if (actual != wanted && !window_.screen()->availableGeometry().contains(frame)) {
     // A window manager pulls a new window onto the screen, but lets it go back once it is shown.
-    window_.windowHandle()->resize(wanted.size());
-    window_.windowHandle()->setFramePosition(wanted.topLeft());
+    // Not resize(): it would ask for the client area at the frame's corner, where openbox may leave
+    // it.
+    QWindow& window = *window_.windowHandle();
+    window.setGeometry(
+        wanted.translated(window.frameMargins().left(), window.frameMargins().top()));
+    window.setFramePosition(wanted.topLeft());
     awaitingWindowManager_.start(kWindowManagerPatience);
   } else if (actual.topLeft() != wanted.topLeft()) {
     // It has chosen a place of its own or, like weston, is yet to place the window.
