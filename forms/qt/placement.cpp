@@ -126,8 +126,7 @@ void Placement::OnFirstExposure() {
   const QRect frame(wanted.topLeft(), wanted.size().grownBy(kThickestFrame));
   if (actual != wanted && !window_.screen()->availableGeometry().contains(frame)) {
     // A window manager pulls a new window onto the screen, but lets it go back once it is shown.
-    // Not resize(): it would ask for the client area at the frame's corner, where openbox may leave
-    // it.
+    // Not resize(), which asks for the client area at the frame's corner: openbox may keep that.
     QWindow& window = *window_.windowHandle();
     window.setGeometry(
         wanted.translated(window.frameMargins().left(), window.frameMargins().top()));
