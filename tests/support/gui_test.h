@@ -49,6 +49,9 @@ class GuiTest : public testing::Test {
     Click(WidgetOf(control), WidgetOf(control).rect().center());
   }
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    // Keys are stamped in milliseconds, and a press in the same one as the last release is a held
+    // key. keyClick's own delay does nothing for a QWindow.
+    QTest::qSleep(2);
     QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
   }
 
