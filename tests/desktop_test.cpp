@@ -42,6 +42,8 @@ class Program : public testing::Test {
   }
 
   void Start(const QStringList& arguments = {}) {
+    // The new window gets the last one's id, and a busy window manager would mix the two up.
+    desktop.AwaitNoWindows();
     program.emplace(QStringList{VELMORA_PROGRAM} + arguments, desktop.environment);
     AwaitClock();
   }

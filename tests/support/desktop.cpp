@@ -115,6 +115,12 @@ WindowId Desktop::AwaitWindow(const QString& caption) const {
   return window;
 }
 
+void Desktop::AwaitNoWindows() const {
+  WaitUntil("the window manager has no window left", [&] {
+    return !Run({"xprop", "-root", "_NET_CLIENT_LIST"}).contains("0x");
+  });
+}
+
 QRect Desktop::Geometry(const WindowId& window) const {
   const QString info = Run({"xwininfo", "-id", window});
   const QString extents = Property(window, "_NET_FRAME_EXTENTS");

@@ -44,6 +44,8 @@ class Desktop {
 
   // Waits for the window with this caption to have the keyboard.
   WindowId AwaitWindow(const QString& caption) const;
+  // Waits for the window manager to have let go of every window.
+  void AwaitNoWindows() const;
   // The corner of the frame with the size of the client area.
   QRect Geometry(const WindowId& window) const;
   QImage Screenshot(const WindowId& window) const;
